@@ -1,0 +1,39 @@
+// Decides which control of a form a mouse event belongs to, and raises it there.
+#pragma once
+
+#include "control.h"
+
+namespace brelta {
+
+enum class MouseAction { Press, DoubleClick, Move, Release };
+
+// A mouse event as the window receives it.
+struct MouseInput {
+  MouseAction action;
+  MouseButton button;  // The one pressed or released.
+  MouseButton held;    // All that are down once the action is over.
+  ShiftState shift;
+  Point pointer;  // On the form.
+
+  bool IsPress() const {
+    return action == MouseAction::Press || action == MouseAction::DoubleClick;
+  }
+};
+
+// The pressed control keeps the mouse until all buttons are up, wherever it or the pointer goes.
+class MouseRouter {
+ public:
+  explicit MouseRouter(Control& form) : form_(form) {}
+
+  void Route(const MouseInput& input);
+
+  // The control that has the mouse while the pointer is at this place.
+  Control& Target(Point pointer) const;
+
+ private:
+  Control& form_;
+  Control* holder_ = nullptr;
+  const Control* pressedLast_ = nullptr;
+};
+
+}  // namespace brelta

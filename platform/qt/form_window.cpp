@@ -1,0 +1,150 @@
+#include "qt/form_window.h"
+
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+#include "forms.h"
+#include "qt/canvas.h"
+#include "qt/conversions.h"
+
+namespace brelta {
+namespace {
+
+// Taskbars leave tool windows out, and window managers offer neither to minimise nor to maximise
+// them, which they may do for a dialog whatever its hints say.
+Qt::WindowFlags FlagsOf(FormBorder border) {
+  if (border == FormBorder::None) return Qt::Tool | Qt::FramelessWindowHint;
+  return Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
+
+// Qt numbers these three buttons as we do. The game knows no others.
+MouseButton KnownButtons(Qt::MouseButtons buttons) {
+  const Qt::MouseButtons known = buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+  return static_cast<MouseButton>(known.toInt());
+}
+
+ShiftState ShiftOf(Qt::KeyboardModifiers keys) {
+  return {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier),
+          keys.testFlag(Qt::AltModifier)};
+}
+
+// In whole twips, so that sums and differences of places stay exact.
+Point PointerOf(const QSinglePointEvent& event) {
+  const QPointF twips = event.position() * kTwipsPerPixel;
+  return {static_cast<Twips>(std::round(twips.x())), static_cast<Twips>(std::round(twips.y()))};
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, const FormDesign& design)
+    : QWidget(nullptr, FlagsOf(design.border)), form_(&form), mouse_(form) {
+  setFixedSize(ToPixels(design.clientSize.width), ToPixels(design.clientSize.height));
+  setWindowTitle(design.caption);
+  if (design.hasIcon) setWindowIcon(QIcon(":/window.ico"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+// Qt's parenthood would do this too, but it would also take over the window's lifetime.
+void FormWindow::KeepInFrontOf(FormWindow& owner) {
+  setScreen(owner.screen());
+  create();
+  windowHandle()->setTransientParent(owner.windowHandle());
+}
+
+void FormWindow::Present() {
+  if (!isVisible()) {
+    QRect place = rect();
+    place.moveCenter(screen()->geometry().center());
+    setGeometry(place);
+    show();
+  }
+  raise();
+  activateWindow();
+}
+
+void FormWindow::Retire() {
+  form_ = nullptr;
+  hide();
+}
+
+void FormWindow::Deliver(const std::function<void()>& handler) {
+  if (form_) form_->AllForms().Deliver(*form_, handler);
+}
+
+int FormWindow::StartTimer(std::chrono::milliseconds interval, const Event<>& tick) {
+  const int id = startTimer(interval, Qt::PreciseTimer);
+  ticksByTimerId_[id] = &tick;
+  return id;
+}
+
+void FormWindow::StopTimer(int id) {
+  killTimer(id);
+  ticksByTimerId_.erase(id);
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+  if (!form_) return;
+  Canvas canvas(*this, event->region());
+  form_->Paint(canvas);
+}
+
+void FormWindow::closeEvent(QCloseEvent* /*event*/) {
+  Deliver([this] { form_->Unload(); });
+}
+
+void FormWindow::timerEvent(QTimerEvent* event) {
+  const auto tick = ticksByTimerId_.find(event->timerId());
+  if (tick != ticksByTimerId_.end()) Deliver([&] { tick->second->Raise(); });
+}
+
+void FormWindow::enterEvent(QEnterEvent* event) {
+  ShowCursorAt(PointerOf(*event));
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+  HandleMouse(MouseAction::Press, *event);
+}
+
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  HandleMouse(MouseAction::DoubleClick, *event);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+  HandleMouse(MouseAction::Move, *event);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+  HandleMouse(MouseAction::Release, *event);
+}
+
+void FormWindow::HandleMouse(MouseAction action, const QMouseEvent& event) {
+  const MouseInput input{action, KnownButtons(event.button()), KnownButtons(event.buttons()),
+                         ShiftOf(event.modifiers()), PointerOf(event)};
+  if (action != MouseAction::Move && input.button == MouseButton::None) return;
+
+  if (input.IsPress()) Deliver([this] { form_->AllForms().MakeActive(*form_); });
+  Deliver([&] { mouse_.Route(input); });
+  ShowCursorAt(input.pointer);
+}
+
+void FormWindow::ShowCursorAt(Point pointer) {
+  if (!form_) return;
+  const Cursor& icon = mouse_.Target(pointer).MouseIcon();
+  if (icon == shownCursor_) return;
+
+  shownCursor_ = icon;
+  if (icon.picture.Empty()) {
+    unsetCursor();
+  } else {
+    const QPixmap picture = QPixmap::fromImage(icon.picture.Native().image);
+    setCursor(QCursor(picture, icon.hotSpot.x, icon.hotSpot.y));
+  }
+}
+
+}  // namespace brelta
