@@ -1,0 +1,149 @@
+"""Plays a copy of the built game with the pointer and the keyboard. Places are in pixels."""
+
+import shutil
+import tempfile
+from pathlib import Path
+
+from desktop import PATIENCE_SECONDS, wait_until
+
+HERE = Path(__file__).resolve().parent
+FIRST_RECORD = HERE.parent.parent / "assets" / "program_folder" / "HighScore.txt"
+
+# Windows are told apart by their sizes.
+START, BOARD, RESULT, HELP = (596, 400), (800, 600), (602, 402), (349, 124)
+
+PLAY_BUTTON, SCREEN_EXIT_BUTTON = (92, 343), (542, 343)
+HELP_BUTTON, BOARD_EXIT_BUTTON = (289, 182), (512, 182)
+CLOCK_CORNER, CLOCK_SIZE = (356, 169), (89, 29)
+
+SQUARE = 28
+FIRST_CELL = (189 + 14, 244 + 14)  # The middle of cell 0 of the 4 by 15 board.
+PIECES = "PVUTILYNFWXZ"
+HOMES = [  # The middle of each piece's square 0.
+    (92, 92), (302, 92), (525, 92), (711, 92), (92, 226), (711, 226),
+    (92, 384), (711, 388), (92, 533), (288, 533), (512, 533), (711, 533),
+]
+COLOURS = [
+    (72, 228, 251), (250, 193, 26), (137, 202, 72), (62, 55, 223),
+    (89, 140, 185), (70, 141, 73), (255, 21, 22), (183, 50, 227),
+    (249, 135, 0), (243, 33, 192), (122, 122, 122), (148, 64, 64),
+]
+
+
+def coverings():
+    """Two hundred different ones of the 4 by 15 board, each as rows of the pieces' letters."""
+    for line in (HERE / "coverings.txt").read_text().splitlines():
+        for rows in (line.split(), line.split()[::-1]):
+            yield rows
+            yield [row[::-1] for row in rows]
+
+
+def copy_of(program_folder, desktop):
+    """In a place with an awkward name, and without any record of the developer's own games."""
+    copy = Path(tempfile.mkdtemp(dir=desktop.scratch)) / "Moje igre čžš"
+    shutil.copytree(program_folder, copy)
+    shutil.copy(FIRST_RECORD, copy)
+    return copy
+
+
+class Player:
+    def __init__(self, desktop, folder):
+        self.desktop = desktop
+        self.folder = folder
+        self.poses = [(0, False)] * len(PIECES)  # Quarter turns, and whether mirrored.
+        self.process = desktop.start([folder / "brelta"])
+
+    # Looking
+
+    def windows(self):
+        return self.desktop.windows_of(self.process)
+
+    def front_window(self, *sizes):
+        """Waits until just these windows are open and the last has the focus, and gives that one.
+
+        None stands for a message box."""
+
+        def look():
+            known = (START, BOARD, RESULT, HELP)
+            found = [(w.size if w.size in known else None, w) for w in self.windows()]
+            if [size for size, _ in found] != list(sizes):
+                return None
+            return self.desktop.has_focus(found[-1][1]) and found[-1][1]
+
+        return wait_until(look, f"the windows {sizes}")
+
+    def on_screen(self, place, window=BOARD):
+        return [(whole - part) // 2 + at for whole, part, at in zip(self.desktop.size, window, place)]
+
+    def colour_at(self, place):
+        return self.desktop.colour_at(*self.on_screen(place))
+
+    def wait_for_piece(self, piece, *places):
+        wait_until(
+            lambda: all(self.colour_at(place) == COLOURS[piece] for place in places),
+            f"piece {PIECES[piece]} at {places}",
+        )
+
+    def clock_face(self):
+        return self.desktop.pixels(*self.on_screen(CLOCK_CORNER), *CLOCK_SIZE)
+
+    def exit_status(self):
+        return self.process.wait(PATIENCE_SECONDS)
+
+    # Acting
+
+    def click(self, place, window=BOARD, times=1):
+        move = ("mousemove", *self.on_screen(place, window))
+        self.desktop.xdotool(*move, *["mousedown", 1, "mouseup", 1] * times)
+
+    def start_as(self, name):
+        self.front_window(START)
+        self.desktop.xdotool("type", name)
+        self.desktop.xdotool("key", "Return")
+        board = self.front_window(BOARD)
+        self.wait_for_piece(0, HOMES[0])
+        return board
+
+    def lay(self, piece, covering):
+        """Mirrors, turns and drags the piece to its cells, and gives their places."""
+        cells = {
+            (FIRST_CELL[0] + column * SQUARE, FIRST_CELL[1] + row * SQUARE)
+            for row, letters in enumerate(covering)
+            for column, letter in enumerate(letters)
+            if letter == PIECES[piece]
+        }
+        mirror, turns, (x, y) = self._way_to(piece, cells)
+        turned, mirrored = self.poses[piece]
+        self.poses[piece] = (turned + turns) % 4, mirrored != mirror
+
+        home_x, home_y = HOMES[piece]
+        clicks = ["mousedown", 1, "mouseup", 1] * 2 * mirror + ["mousedown", 3, "mouseup", 3] * turns
+        self.desktop.xdotool("mousemove", *self.on_screen(HOMES[piece]), *clicks)
+        # The window manager holds clicks back for a moment; a move made meanwhile would shift them.
+        self.wait_for_piece(piece, *[(cx - x + home_x, cy - y + home_y) for cx, cy in cells])
+
+        off_the_mark = self.on_screen((x + 12, y - 12))
+        self.desktop.xdotool("mousedown", 1, "mousemove", *off_the_mark, "mouseup", 1)
+        return cells
+
+    def lay_all_but_last(self, covering):
+        for piece in range(len(PIECES) - 1):
+            self.wait_for_piece(piece, *self.lay(piece, covering))
+
+    def cover(self, covering):
+        self.lay_all_but_last(covering)
+        self.lay(len(PIECES) - 1, covering)
+
+    def _way_to(self, piece, cells):
+        """Whether to mirror, how often to turn, and where square 0 goes: the shortest way."""
+        turned, mirrored = self.poses[piece]
+        for mirror in (False, True):
+            for turns in range(4):
+                records = (self.folder / f"Koord{(turned + turns) % 4}.dat").read_text().split()
+                record = records[piece + len(PIECES) * (mirrored != mirror)]
+                numbers = [int(twips) // 15 for twips in record.split(",")]
+                steps = [(x - numbers[0], y - numbers[5]) for x, y in zip(numbers, numbers[5:])]
+                for x, y in cells:
+                    if {(x + across, y + down) for across, down in steps} == cells:
+                        return mirror, turns, (x, y)
+        raise AssertionError(f"No pose of piece {PIECES[piece]} fits {cells}")

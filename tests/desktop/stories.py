@@ -1,0 +1,112 @@
+"""What only a real desktop shows. Usage: stories.py PROGRAM_FOLDER [Stories.test_name]"""
+
+import re
+import sys
+import time
+import unittest
+
+from desktop import Desktop, wait_until
+from player import (BOARD, BOARD_EXIT_BUTTON, FIRST_CELL, HELP, HELP_BUTTON, HOMES, PLAY_BUTTON,
+                    RESULT, START, Player, copy_of, coverings)
+
+
+class ClockWatch:
+    """Notices a reset of the clock without reading it: only then does a face come up twice."""
+
+    def __init__(self, player):
+        self.player = player
+        self.faces = [player.clock_face()]
+
+    def expect_it_to_go_on(self):
+        for _ in range(2):
+            face = wait_until(self._next_face, "the clock to tick")
+            assert face not in self.faces, "The clock was reset"
+            self.faces.append(face)
+
+    def _next_face(self):
+        face = self.player.clock_face()
+        fully_drawn = face == self.player.clock_face()
+        return fully_drawn and face != self.faces[-1] and face
+
+
+class Stories(unittest.TestCase):
+    program_folder = None
+
+    def setUp(self):
+        self.desktop = self.enterContext(Desktop())
+        self.player = self.launch()
+
+    def launch(self):
+        return Player(self.desktop, copy_of(self.program_folder, self.desktop))
+
+    def test_win_then_repeat(self):
+        player, covering = self.player, next(coverings())
+        began = time.monotonic()
+        player.start_as("Ana, M.")
+        ClockWatch(player).expect_it_to_go_on()
+        player.cover(covering)
+        player.front_window(BOARD, RESULT)
+
+        record = (player.folder / "HighScore.txt").read_bytes()
+        match = re.fullmatch(rb'"Ana, M\.   00:(\d\d):(\d\d)",(\d+)\r\n', record)
+        self.assertTrue(match, record)
+        minutes, seconds, total = map(int, match.groups())
+        self.assertEqual(60 * minutes + seconds, total)
+        self.assertTrue(2 <= total <= time.monotonic() - began, total)
+
+        player.click(PLAY_BUTTON, RESULT)
+        player.front_window(BOARD)
+        player.cover(covering)
+        self.assertEqual(player.front_window(BOARD, None).title, "Brelta")
+        self.desktop.xdotool("key", "Return")
+        player.front_window(BOARD)
+        self.assertEqual((player.folder / "HighScore.txt").read_bytes(), record)
+
+        above_the_first_shape = (400, 236)
+        before = player.colour_at(above_the_first_shape)
+        player.click(FIRST_CELL, times=2)
+        wait_until(lambda: player.colour_at(above_the_first_shape) != before, "the next shape")
+
+        player.click(BOARD_EXIT_BUTTON)
+        self.assertEqual(player.exit_status(), 0)
+
+    def test_leaving_the_board_keeps_the_clock(self):
+        player = self.player
+        board = player.start_as("Ana")
+        clock = ClockWatch(player)
+        clock.expect_it_to_go_on()
+
+        # First of all: once help was opened or a piece placed, no activation would reset the clock.
+        other_application = self.launch().front_window(START)
+        self.desktop.xdotool("windowmove", "--sync", other_application.id, 680, 620)
+        self.desktop.activate(board)
+        player.click((400, 420))
+        clock.expect_it_to_go_on()
+
+        player.click(HELP_BUTTON)
+        self.desktop.request_close(player.front_window(BOARD, HELP))
+        player.front_window(BOARD)
+        clock.expect_it_to_go_on()
+
+        player.click(HELP_BUTTON)
+        player.front_window(BOARD, HELP)
+        player.click(BOARD_EXIT_BUTTON)
+        self.assertEqual(player.exit_status(), 0)
+
+    def test_window_manager_closes_the_board(self):
+        player = self.player
+        player.front_window(START)
+        self.desktop.xdotool("type", "Ana")
+        player.click(PLAY_BUTTON, START)
+        board = player.front_window(BOARD)
+        player.wait_for_piece(0, HOMES[0])
+        player.click(HELP_BUTTON)
+        player.front_window(BOARD, HELP)
+
+        self.desktop.request_close(board)
+        self.assertEqual(player.exit_status(), 0)
+
+
+if __name__ == "__main__":
+    Stories.program_folder = sys.argv.pop(1)
+    unittest.main()

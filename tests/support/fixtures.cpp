@@ -1,0 +1,88 @@
+#include "fixtures.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace brelta {
+namespace {
+
+std::filesystem::path CopyDeliveredFiles() {
+  const std::string name = "brelta test č " + std::to_string(std::random_device()());
+  std::filesystem::path copy = std::filesystem::temp_directory_path() / name;
+  std::filesystem::copy(DELIVERED_FILES, copy);
+  return copy;
+}
+
+std::uint64_t ExchangeFileSizeLimit(std::uint64_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const std::uint64_t before = std::exchange(limit.rlim_cur, bytes);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  return before;
+}
+
+}  // namespace
+
+void PrintTo(Point point, std::ostream* out) {
+  *out << point.left << ", " << point.top;
+}
+
+void PrintTo(Color color, std::ostream* out) {
+  *out << "rgb(" << +color.red << ", " << +color.green << ", " << +color.blue << ")";
+}
+
+void PrintTo(const ShownMessage& message, std::ostream* out) {
+  *out << message.title << ": " << message.text;
+}
+
+FolderTest::FolderTest()
+    : path(CopyDeliveredFiles()), standardError_(std::cerr.rdbuf(warnings_.rdbuf())) {}
+
+FolderTest::~FolderTest() {
+  EXPECT_THAT(TakeWarnings(), IsEmpty()) << "warnings that the test did not expect";
+  std::cerr.rdbuf(standardError_);
+  std::error_code ignored;
+  remove_all(path, ignored);
+}
+
+void FolderTest::WriteFile(const std::string& name, const std::string& bytes) const {
+  RemoveFile(name);
+  std::ofstream(path / name, std::ios::binary) << bytes;
+}
+
+std::string FolderTest::ReadFile(const std::string& name) const {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path / name, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+void FolderTest::RemoveFile(const std::string& name) const {
+  remove(path / name);
+}
+
+void FolderTest::MakeUnreadable(const std::string& name) const {
+  RemoveFile(name);
+  create_directory(path / name);
+}
+
+std::vector<std::string> FolderTest::TakeWarnings() {
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(warnings_, line);) lines.push_back(line);
+  warnings_.clear();
+  warnings_.str("");
+  return lines;
+}
+
+FullDisk::FullDisk() : limitBefore_(ExchangeFileSizeLimit(4)) {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FullDisk::~FullDisk() {
+  ExchangeFileSizeLimit(limitBefore_);
+}
+
+}  // namespace brelta
