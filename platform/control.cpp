@@ -65,10 +65,11 @@ std::vector<Control*> Control::Controls() const {
 
 Control* Control::ControlAt(Pixel pixel) {
   if (!visible_ || !PixelBounds().Contains(pixel)) return nullptr;
-  for (auto inner = contents_.rbegin(); inner != contents_.rend(); ++inner) {
-    if (Control* found = (*inner)->ControlAt(pixel)) return found;
+  Control* frontmost = TakesMouse() ? this : nullptr;
+  for (Control* inner : contents_) {
+    if (Control* found = inner->ControlAt(pixel)) frontmost = found;
   }
-  return TakesMouse() ? this : nullptr;
+  return frontmost;
 }
 
 void Control::Paint(Canvas& canvas) const {

@@ -42,8 +42,8 @@ void Canvas::DrawCaption(const PixelRect& area, const std::string& text, const T
   painter_.setPen(ToQt(style.color));
   const QString line =
       painter_.fontMetrics().elidedText(QString::fromStdString(text), shortening, area.width);
-  const Qt::Alignment alignment = ToQt(style.alignment) | Qt::AlignTop;
-  painter_.drawText(ToQt(area), alignment.toInt() | Qt::TextSingleLine, line);
+  const auto alignment = static_cast<int>(ToQt(style.alignment).toInt());
+  painter_.drawText(ToQt(area), alignment | Qt::AlignTop | Qt::TextSingleLine, line);
 }
 
 }  // namespace brelta
