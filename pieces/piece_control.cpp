@@ -32,8 +32,7 @@ void Elemenat::Initialize() {
 }
 
 void Elemenat::InitProperties() {
-  raspored_ = 0;
-  rotacija_ = 0;
+  pose_ = {0, 0};
   picture_ = Bitmap();
 }
 
@@ -45,23 +44,27 @@ void Elemenat::PassOnMouseEvents(Image& square) {
 }
 
 void Elemenat::ReadProperties(const PieceProperties& saved) {
-  raspored_ = saved.Raspored.value_or(0);
-  rotacija_ = saved.Rotacija.value_or(0);
+  const Pose before =
+      std::exchange(pose_, {saved.Raspored.value_or(0), saved.Rotacija.value_or(0)});
   picture_ = saved.Picture;
   ShowPicture();
-  LoadArrangement(rotacija_);
+  LoadOrGoBackTo(before);
 }
 
 PieceProperties Elemenat::WriteProperties() const {
-  return {UnlessDefault(raspored_), UnlessDefault(rotacija_), picture_};
+  return {UnlessDefault(Raspored()), UnlessDefault(Rotacija()), picture_};
 }
 
 void Elemenat::SetRaspored(int New_Raspored) {
-  AssignAndLoad(raspored_, New_Raspored, "Raspored");
+  const Pose before = std::exchange(pose_, {New_Raspored, Rotacija()});
+  PropertyChanged.Raise("Raspored");
+  LoadOrGoBackTo(before);
 }
 
 void Elemenat::SetRotacija(int New_Rotacija) {
-  AssignAndLoad(rotacija_, New_Rotacija, "Rotacija");
+  const Pose before = std::exchange(pose_, {Raspored(), New_Rotacija});
+  PropertyChanged.Raise("Rotacija");
+  LoadOrGoBackTo(before);
 }
 
 void Elemenat::SetPicture(std::optional<Bitmap> New_Picture) {
@@ -70,24 +73,22 @@ void Elemenat::SetPicture(std::optional<Bitmap> New_Picture) {
   ShowPicture();
 }
 
-void Elemenat::AssignAndLoad(int& field, int value, std::string_view property) {
-  const int before = std::exchange(field, value);
-  PropertyChanged.Raise(property);
+void Elemenat::LoadOrGoBackTo(Pose before) {
   try {
-    LoadArrangement(rotacija_);
+    LoadArrangement(Rotacija());
   } catch (...) {
-    field = before;
+    pose_ = before;
     throw;
   }
 }
 
 void Elemenat::LoadArrangement(int rotation) {
-  if (raspored_ < 0 || std::cmp_greater_equal(raspored_, kArrangementRows)) {
-    throw std::out_of_range("There is no arrangement " + std::to_string(raspored_));
+  if (Raspored() < 0 || std::cmp_greater_equal(Raspored(), kArrangementRows)) {
+    throw std::out_of_range("There is no arrangement " + std::to_string(Raspored()));
   }
-  const auto row = static_cast<std::size_t>(raspored_);
+  const auto row = static_cast<std::size_t>(Raspored());
   const Squares places =
-      ReadCoordinateRecord(folder_.File(CoordinateFileName(rotation)), raspored_);
+      ReadCoordinateRecord(folder_.File(CoordinateFileName(rotation)), Raspored());
 
   for (std::size_t square = 0; square < kSquaresPerPiece; ++square) {
     Image1[square].Move(places[square]);

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <optional>
-#include <string_view>
 
 #include "game_state.h"
 #include "picture_controls.h"
@@ -34,29 +33,33 @@ class Elemenat : public UserControl {
   // same. If that throws (FileError, or std::out_of_range for the arrangement), nothing changes.
 
   // The arrangement: 0 to 11 for the twelve pieces, and 12 more for their mirror images.
-  int Raspored() const { return raspored_; }
+  int Raspored() const { return pose_.raspored; }
   void SetRaspored(int New_Raspored);
 
   // Quarter turns clockwise, 0 to 3.
-  int Rotacija() const { return rotacija_; }
+  int Rotacija() const { return pose_.rotacija; }
   void SetRotacija(int New_Rotacija);
 
   const std::optional<Bitmap>& Picture() const { return picture_; }
   void SetPicture(std::optional<Bitmap> New_Picture);
 
  private:
+  struct Pose {
+    int raspored;
+    int rotacija;
+  };
+
   void Initialize();
   void InitProperties();
   void PassOnMouseEvents(Image& square);
-  void AssignAndLoad(int& field, int value, std::string_view property);
+  void LoadOrGoBackTo(Pose before);
   void LoadArrangement(int rotation);
   void ShowPicture();
 
   Module1& state_;
   const ProgramFolder& folder_;
   std::deque<Image> Image1;
-  int raspored_ = 0;
-  int rotacija_ = 0;
+  Pose pose_{};
   std::optional<Bitmap> picture_;
 };
 

@@ -83,6 +83,7 @@ TEST_F(PieceControlTest, AFailedAssignmentChangesNothing) {
   const Module1 before = state;
   WriteFile("Koord1.dat", "0,0,0,0,0,0,0,0,0,0,1,2,3");
   EXPECT_THROW(piece.SetRotacija(1), FileError);
+  EXPECT_THROW(piece.ReadProperties({2, 1, tile}), FileError);
   EXPECT_THROW(piece.SetRaspored(-1), std::out_of_range);
   EXPECT_THROW(piece.SetRaspored(25), std::out_of_range);
 
