@@ -17,7 +17,7 @@ class Bitmap {
   Bitmap() = default;
   explicit Bitmap(Pixels pixels);
 
-  // A picture of assets/built_in, which is compiled into the program.
+  // A PNG picture of assets/built_in, which is compiled into the program.
   static Bitmap BuiltIn(const std::string& name);
   // Reads the file anew on every call. Throws FileError.
   static Bitmap Load(const std::filesystem::path& file);

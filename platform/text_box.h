@@ -21,8 +21,8 @@ class TextBox : public Control {
   Event<Key> KeyDown;
 
  private:
-  class Editor;
-  Editor& editor_;
+  class Slot;
+  Slot& slot_;
 };
 
 }  // namespace brelta

@@ -14,6 +14,14 @@ TEAL = (47, 142, 155)
 
 # Rendering
 
+SAVE_OPTIONS = {
+    # Full quality, or the buttons, which are cut from a PNG, would show as patches.
+    ".jpg": ["-quality", "100", "-sampling-factor", "1x1"],
+    # With a row filter the gradients decode three times as fast, which shortens the game's start.
+    ".png": ["-define", "png:compression-filter=2"],
+    ".ico": [],
+}
+
 
 def run(command, data):
     return subprocess.run(command, input=data, stdout=subprocess.PIPE, check=True).stdout
@@ -26,13 +34,11 @@ def render(width, height, body):
 
 def save(path, *pictures):
     """Writes PNG data in the format that the path names; an icon may hold several sizes."""
-    # Full-quality JPEG, or the buttons, which are cut from a PNG, would show as patches on it.
-    options = ["-quality", "100", "-sampling-factor", "1x1"] if path.suffix == ".jpg" else []
     with tempfile.TemporaryDirectory() as scratch:
         files = [Path(scratch, f"{index}.png") for index in range(len(pictures))]
         for file, picture in zip(files, pictures):
             file.write_bytes(picture)
-        subprocess.run(["convert", *files, "-strip", *options, path], check=True)
+        subprocess.run(["convert", *files, "-strip", *SAVE_OPTIONS[path.suffix], path], check=True)
 
 
 # Strokes of the brush
@@ -155,7 +161,7 @@ def board(play_columns, play_rows):
     corners = COLUMN_EDGES[play_columns.start], ROW_EDGES[play_rows.start]
     corners += COLUMN_EDGES[play_columns.stop], ROW_EDGES[play_rows.stop]
     body += bay(*corners, rgb(TEAL)) + clock_oval()
-    body += lettering("Help", 28, 261, 314, 190) + lettering("Exit", 28, 488, 534, 190)
+    body += lettering("Help", 27, 262, 313, 189) + lettering("Exit", 27, 489, 534, 189)
     return render(800, 600, body)
 
 

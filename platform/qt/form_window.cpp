@@ -14,8 +14,7 @@
 namespace brelta {
 namespace {
 
-// Taskbars leave tool windows out, and window managers offer neither to minimise nor to maximise
-// them, which they may do for a dialog whatever its hints say.
+// Tool windows are the kind that taskbars leave out.
 Qt::WindowFlags FlagsOf(FormBorder border) {
   if (border == FormBorder::None) return Qt::Tool | Qt::FramelessWindowHint;
   return Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
@@ -62,8 +61,8 @@ void FormWindow::Present() {
     QRect place = rect();
     place.moveCenter(screen()->geometry().center());
     setGeometry(place);
-    show();
   }
+  showNormal();  // Some window managers minimise a window whatever its hints say.
   raise();
   activateWindow();
 }
