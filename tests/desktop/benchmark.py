@@ -48,7 +48,7 @@ def measure_launch(desktop, game, empty_window):
         return red > 250 and green < 10
 
     times = {game: [], empty_window: []}
-    for program in [game, empty_window] * 21:
+    for program in [game, empty_window] * 201:
         began = time.perf_counter()
         process = desktop.start([program])
         times[program].append(milliseconds_until(is_red, began))
