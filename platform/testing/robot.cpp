@@ -42,6 +42,7 @@ class Robot::Watcher : public QObject {
  public:
   std::vector<ShownMessage> messages;
   const QEvent* ownTick = nullptr;
+  int paintedPixels = 0;
 
  private:
   bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -50,6 +51,9 @@ class Robot::Watcher : public QObject {
           {box->windowTitle().toStdString(), box->text().toStdString(),
            box->icon() == QMessageBox::Critical && box->standardButtons() == QMessageBox::Ok});
       QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+    }
+    if (const auto* paint = dynamic_cast<QPaintEvent*>(event)) {
+      for (const QRect& area : paint->region()) paintedPixels += area.width() * area.height();
     }
     return event->type() == QEvent::Timer && event != ownTick &&
            dynamic_cast<FormWindow*>(receiver) != nullptr;
@@ -170,6 +174,12 @@ bool Robot::OnScreen(Form& form) {
 
 Bitmap Robot::Screenshot(Form& form) {
   return Bitmap(Bitmap::Pixels{form.Window().grab().toImage()});
+}
+
+int Robot::Repaint() {
+  watcher_->paintedPixels = 0;
+  QApplication::processEvents();
+  return watcher_->paintedPixels;
 }
 
 std::optional<Pixel> Robot::PointerHotSpot(Form& form) {

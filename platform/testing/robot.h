@@ -59,6 +59,8 @@ class Robot {
   static bool OnScreen(Form& form);
 
   static Bitmap Screenshot(Form& form);
+  // Lets the windows catch up, and tells how many pixels that took.
+  int Repaint();
   static std::optional<Pixel> PointerHotSpot(Form& form);  // None for the ordinary pointer.
   const std::vector<ShownMessage>& Messages() const;
 

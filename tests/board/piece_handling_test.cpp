@@ -33,6 +33,13 @@ TEST_F(PieceHandlingTest, APieceFollowsTheLeftButtonAloneInFrontOfAllOthers) {
   }
 }
 
+TEST_F(PieceHandlingTest, ADragRepaintsWhereThePieceWasAndIsAndNothingElse) {
+  player.Carry(kP, player.CellPlace(16));
+  while (robot.Repaint() > 0) continue;
+  player.MoveTo(player.CellPlace(28));
+  EXPECT_EQ(robot.Repaint(), 2 * 140 * 140);
+}
+
 TEST_F(PieceHandlingTest, RightClicksTurnAndLeftDoubleClicksMirrorAnUnplacedPiece) {
   player.PointAt(kL);
   for (const int rotation : {1, 2, 3, 0}) {

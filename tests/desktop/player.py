@@ -2,6 +2,7 @@
 
 import shutil
 import tempfile
+import time
 from pathlib import Path
 
 from desktop import PATIENCE_SECONDS, wait_until
@@ -15,6 +16,7 @@ START, BOARD, RESULT, HELP = (596, 400), (800, 600), (602, 402), (349, 124)
 PLAY_BUTTON, SCREEN_EXIT_BUTTON = (92, 343), (542, 343)
 HELP_BUTTON, BOARD_EXIT_BUTTON = (289, 182), (512, 182)
 CLOCK_CORNER, CLOCK_SIZE = (356, 169), (89, 29)
+BESIDE_THE_DIGITS = (345, 184)  # On the light oval.
 
 SQUARE = 28
 FIRST_CELL = (189 + 14, 244 + 14)  # The middle of cell 0 of the 4 by 15 board.
@@ -85,7 +87,13 @@ class Player:
         )
 
     def clock_face(self):
-        return self.desktop.pixels(*self.on_screen(CLOCK_CORNER), *CLOCK_SIZE)
+        """None while the clock is covered or half drawn."""
+        if min(self.colour_at(BESIDE_THE_DIGITS)) < 160:
+            return None
+        area = *self.on_screen(CLOCK_CORNER), *CLOCK_SIZE
+        face = self.desktop.pixels(*area)
+        time.sleep(0.002)
+        return face if face == self.desktop.pixels(*area) else None
 
     def exit_status(self):
         return self.process.wait(PATIENCE_SECONDS)

@@ -15,7 +15,7 @@ class ClockWatch:
 
     def __init__(self, player):
         self.player = player
-        self.faces = [player.clock_face()]
+        self.faces = [wait_until(player.clock_face, "the clock to show")]
 
     def expect_it_to_go_on(self):
         for _ in range(2):
@@ -25,8 +25,7 @@ class ClockWatch:
 
     def _next_face(self):
         face = self.player.clock_face()
-        fully_drawn = face == self.player.clock_face()
-        return fully_drawn and face != self.faces[-1] and face
+        return face != self.faces[-1] and face
 
 
 class Stories(unittest.TestCase):
@@ -79,6 +78,7 @@ class Stories(unittest.TestCase):
         # First of all: once help was opened or a piece placed, no activation would reset the clock.
         other_application = self.launch().front_window(START)
         self.desktop.xdotool("windowmove", "--sync", other_application.id, 680, 620)
+        clock.expect_it_to_go_on()  # Also a stay long enough for the toolkit to notice it.
         self.desktop.activate(board)
         player.click((400, 420))
         clock.expect_it_to_go_on()
