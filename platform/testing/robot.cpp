@@ -52,8 +52,9 @@ class Robot::Watcher : public QObject {
            box->icon() == QMessageBox::Critical && box->standardButtons() == QMessageBox::Ok});
       QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
     }
-    if (const auto* paint = dynamic_cast<QPaintEvent*>(event)) {
-      for (const QRect& area : paint->region()) paintedPixels += area.width() * area.height();
+    if (event->type() == QEvent::Paint) {
+      const QRegion& painted = static_cast<QPaintEvent*>(event)->region();
+      for (const QRect& area : painted) paintedPixels += area.width() * area.height();
     }
     return event->type() == QEvent::Timer && event != ownTick &&
            dynamic_cast<FormWindow*>(receiver) != nullptr;
