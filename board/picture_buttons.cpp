@@ -40,11 +40,8 @@ void PictureButtons::CutFrom(const Bitmap& background) {
 }
 
 void PictureButtons::SetLook(std::size_t index, ButtonLook look) {
-  if (look == ButtonLook::Pressed) {
-    Picture2[index].SetBorder(BorderStyle::Single, Appearance::ThreeD);
-  } else {
-    Picture2[index].SetBorder(BorderStyle::None, Appearance::Flat);
-  }
+  const bool pressed = look == ButtonLook::Pressed;
+  Picture2[index].SetBorderStyle(pressed ? BorderStyle::Sunken : BorderStyle::None);
 }
 
 void PictureButtons::LoadHand(PictureBox& button) {

@@ -40,9 +40,8 @@ void Image::SetPicture(Bitmap picture) {
 PictureBox::PictureBox(Control& container, const Rect& bounds)
     : PictureControl(container, bounds), focusHolder_(HostForm().Window().Add<FocusHolder>()) {}
 
-void PictureBox::SetBorder(BorderStyle style, Appearance appearance) {
+void PictureBox::SetBorderStyle(BorderStyle style) {
   borderStyle_ = style;
-  appearance_ = appearance;
   Repaint();
 }
 
@@ -54,9 +53,6 @@ void PictureBox::Draw(Canvas& canvas) const {
   const PixelRect area = PixelBounds();
   if (borderStyle_ == BorderStyle::None) {
     canvas.DrawPicture(area, Picture());
-  } else if (appearance_ == Appearance::Flat) {
-    canvas.DrawPicture(area.Inset(1), Picture());
-    canvas.DrawFrame(area, kBlack, kBlack);
   } else {
     canvas.DrawPicture(area.Inset(2), Picture());
     canvas.DrawFrame(area, {128, 128, 128}, kWhite);

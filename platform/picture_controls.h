@@ -29,24 +29,21 @@ class Image : public PictureControl {
   void SetPicture(Bitmap picture) final;
 };
 
-enum class BorderStyle { None, Single };
-enum class Appearance { Flat, ThreeD };
+enum class BorderStyle { None, Sunken };
 
 // A panel or a button face. It keeps its size, may have a border, and can hold the focus.
 class PictureBox : public PictureControl {
  public:
   PictureBox(Control& container, const Rect& bounds);
 
-  // A single border is a line when flat and a sunken edge when three-dimensional. The picture
-  // begins inside it.
-  void SetBorder(BorderStyle style, Appearance appearance);
+  // The picture begins inside the border.
+  void SetBorderStyle(BorderStyle style);
   void SetFocus() override;
 
  private:
   void Draw(Canvas& canvas) const override;
 
   BorderStyle borderStyle_ = BorderStyle::None;
-  Appearance appearance_ = Appearance::Flat;
   FocusHolder& focusHolder_;
 };
 
