@@ -1,6 +1,5 @@
 """Measures the real game's speed and memory. Usage: benchmark.py PROGRAM_FOLDER EMPTY_WINDOW"""
 
-import ctypes
 import re
 import sys
 import time
@@ -12,21 +11,6 @@ from player import (BOARD, COLOURS, FIRST_CELL, HOMES, PLAY_BUTTON, RESULT, Play
                     coverings)
 
 NOMINAL_ANIMATION_MS = 59 * 4 + 23 * 10
-
-
-class Pointer:
-    """Sends pointer events from this process, as starting xdotool would swamp the timings."""
-
-    def __init__(self, desktop):
-        self.x11, self.xtest = ctypes.CDLL("libX11.so.6"), ctypes.CDLL("libXtst.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        name = desktop.environment["DISPLAY"].encode()
-        self.display = ctypes.c_void_p(self.x11.XOpenDisplay(name))
-        desktop.callback(self.x11.XCloseDisplay, self.display)
-
-    def move(self, x, y):
-        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, ctypes.c_ulong(0))
-        self.x11.XFlush(self.display)
 
 
 def milliseconds_until(condition, began=None):
@@ -67,15 +51,16 @@ def measure_idle(player):
 
 
 def measure_drag(desktop, player):
-    pointer = Pointer(desktop)
-    desktop.xdotool("mousemove", *player.on_screen(HOMES[0]), "mousedown", 1)
+    player.point_at(HOMES[0])
+    desktop.press()
     times = []
     for place in [(300, 400), (500, 300)] * 150:
         time.sleep(0.008)
         began = time.perf_counter()
-        pointer.move(*player.on_screen(place))
+        player.point_at(place)
         times.append(milliseconds_until(lambda: player.colour_at(place) == COLOURS[0], began))
-    desktop.xdotool("mousemove", *player.on_screen(HOMES[0]), "mouseup", 1)
+    player.point_at(HOMES[0])
+    desktop.release()
     print(f"drag: median {median(times):.2f} ms, worst {max(times):.2f} ms")
 
 

@@ -10,7 +10,10 @@ from contextlib import ExitStack
 from dataclasses import dataclass
 from pathlib import Path
 
+from x_server import XServer
+
 PATIENCE_SECONDS = 30
+LEFT, RIGHT = 1, 3
 
 
 def wait_until(condition, what, pause=0.01):
@@ -61,6 +64,8 @@ class Desktop(ExitStack):
         )
         with server.stdout:
             self.environment["DISPLAY"] = f":{int(server.stdout.readline())}"
+        self.server = XServer(self.environment["DISPLAY"])
+        self.callback(self.server.close)
 
         # The server keeps its screen in this file: an XWD header, a colour table, then the pixels.
         with open(self.scratch / "Xvfb_screen0", "rb") as file:
@@ -87,6 +92,20 @@ class Desktop(ExitStack):
 
     def xdotool(self, *arguments):
         return self.run("xdotool", *arguments)
+
+    def press(self, button=LEFT):
+        self.server.set_button(button, down=True)
+
+    def release(self, button=LEFT):
+        # The window manager holds each press back for a moment, and the release waits behind it.
+        # If the button is down again by the time they go on, the server makes one click of the two.
+        self.server.set_button(button, down=False)
+        wait_until(lambda: not self.server.any_button_down(), "the release to pass", pause=0.001)
+
+    def click(self, button=LEFT, times=1):
+        for _ in range(times):
+            self.press(button)
+            self.release(button)
 
     def windows_of(self, process):
         # wmctrl gives up when a window goes while it is listing them.

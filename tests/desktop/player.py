@@ -2,10 +2,9 @@
 
 import shutil
 import tempfile
-import time
 from pathlib import Path
 
-from desktop import PATIENCE_SECONDS, wait_until
+from desktop import PATIENCE_SECONDS, RIGHT, wait_until
 
 HERE = Path(__file__).resolve().parent
 FIRST_RECORD = HERE.parent.parent / "assets" / "program_folder" / "HighScore.txt"
@@ -16,7 +15,6 @@ START, BOARD, RESULT, HELP = (596, 400), (800, 600), (602, 402), (349, 124)
 PLAY_BUTTON, SCREEN_EXIT_BUTTON = (92, 343), (542, 343)
 HELP_BUTTON, BOARD_EXIT_BUTTON = (289, 182), (512, 182)
 CLOCK_CORNER, CLOCK_SIZE = (356, 169), (89, 29)
-BESIDE_THE_DIGITS = (345, 184)  # On the light oval.
 
 SQUARE = 28
 FIRST_CELL = (189 + 14, 244 + 14)  # The middle of cell 0 of the 4 by 15 board.
@@ -87,22 +85,24 @@ class Player:
         )
 
     def clock_face(self):
-        """None while the clock is covered or half drawn."""
-        if min(self.colour_at(BESIDE_THE_DIGITS)) < 160:
-            return None
-        area = *self.on_screen(CLOCK_CORNER), *CLOCK_SIZE
-        face = self.desktop.pixels(*area)
-        time.sleep(0.002)
-        return face if face == self.desktop.pixels(*area) else None
+        """None unless the clock is in sight, with the light blue of its oval above the digits."""
+        with self.desktop.server.held_still():
+            face = self.desktop.pixels(*self.on_screen(CLOCK_CORNER), *CLOCK_SIZE)
+        top_row = face[: 4 * CLOCK_SIZE[0]]
+        in_sight = all(blue > red > 128 for blue, red in zip(top_row[0::4], top_row[2::4]))
+        return face if in_sight else None
 
     def exit_status(self):
         return self.process.wait(PATIENCE_SECONDS)
 
     # Acting
 
+    def point_at(self, place, window=BOARD):
+        self.desktop.server.move_pointer(*self.on_screen(place, window))
+
     def click(self, place, window=BOARD, times=1):
-        move = ("mousemove", *self.on_screen(place, window))
-        self.desktop.xdotool(*move, *["mousedown", 1, "mouseup", 1] * times)
+        self.point_at(place, window)
+        self.desktop.click(times=times)
 
     def start_as(self, name):
         self.front_window(START)
@@ -125,13 +125,14 @@ class Player:
         self.poses[piece] = (turned + turns) % 4, mirrored != mirror
 
         home_x, home_y = HOMES[piece]
-        clicks = ["mousedown", 1, "mouseup", 1] * 2 * mirror + ["mousedown", 3, "mouseup", 3] * turns
-        self.desktop.xdotool("mousemove", *self.on_screen(HOMES[piece]), *clicks)
-        # The window manager holds clicks back for a moment; a move made meanwhile would shift them.
+        self.point_at(HOMES[piece])
+        self.desktop.click(times=2 * mirror)
+        self.desktop.click(RIGHT, times=turns)
         self.wait_for_piece(piece, *[(cx - x + home_x, cy - y + home_y) for cx, cy in cells])
 
-        off_the_mark = self.on_screen((x + 12, y - 12))
-        self.desktop.xdotool("mousedown", 1, "mousemove", *off_the_mark, "mouseup", 1)
+        self.desktop.press()
+        self.point_at((x + 12, y - 12))  # A little off the mark.
+        self.desktop.release()
         return cells
 
     def lay_all_but_last(self, covering):
