@@ -3,20 +3,33 @@
 #include <utility>
 
 namespace brelta {
+namespace {
+
+// The buttons that were down just before the action, as a sum.
+int HeldBefore(const MouseInput& input) {
+  const auto held = static_cast<int>(input.held);
+  const auto button = static_cast<int>(input.button);
+  return input.IsPress() ? held & ~button : held | button;
+}
+
+}  // namespace
+
+void MouseRouter::MakeUpForLostRelease(MouseButton button, const MouseInput& input) {
+  if (pressed_.contains(button) && (HeldBefore(input) & static_cast<int>(button)) == 0) {
+    Route({MouseAction::Release, button, input.held, input.shift, input.pointer});
+  }
+}
 
 void MouseRouter::Route(const MouseInput& input) {
-  // With no button down beforehand nobody has the mouse, even if a message box took the release.
-  const bool allWereUp = input.IsPress()
-                             ? input.held == input.button
-                             : input.action == MouseAction::Move && input.held == MouseButton::None;
-  if (allWereUp) {
-    holder_ = nullptr;
-  } else if (!holder_ && !input.IsPress()) {
-    return;  // The rest of a press that began in another window.
-  }
-
   Control& target = Target(input.pointer);
-  holder_ = input.held == MouseButton::None ? nullptr : &target;
+  if (input.IsPress()) {
+    pressed_.insert(input.button);
+  } else if (input.action == MouseAction::Release) {
+    if (pressed_.erase(input.button) == 0) return;  // Pressed elsewhere, or made up for already.
+  } else if (!holder_ && input.held != MouseButton::None) {
+    return;  // A drag that began in another window.
+  }
+  holder_ = pressed_.empty() ? nullptr : &target;
 
   const Point inside = input.pointer - target.PlaceOnForm();
   const MouseButton button = input.action == MouseAction::Move ? input.held : input.button;

@@ -1,6 +1,8 @@
 // Decides which control of a form a mouse event belongs to, and raises it there.
 #pragma once
 
+#include <set>
+
 #include "control.h"
 
 namespace brelta {
@@ -25,6 +27,9 @@ class MouseRouter {
  public:
   explicit MouseRouter(Control& form) : form_(form) {}
 
+  // A message box or a change of workspace can take a release away from the window. If the input
+  // shows that this button went up unseen, its release is raised now. Call before Route.
+  void MakeUpForLostRelease(MouseButton button, const MouseInput& input);
   void Route(const MouseInput& input);
 
   // The control that has the mouse while the pointer is at this place.
@@ -33,6 +38,7 @@ class MouseRouter {
  private:
   Control& form_;
   Control* holder_ = nullptr;
+  std::set<MouseButton> pressed_;  // Those whose release the holder still waits for.
   const Control* pressedLast_ = nullptr;
 };
 

@@ -125,6 +125,10 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
 void FormWindow::HandleMouse(MouseAction action, const QMouseEvent& event) {
   const MouseInput input{action, KnownButtons(event.button()), KnownButtons(event.buttons()),
                          ShiftOf(event.modifiers()), PointerOf(event)};
+  // One delivery for each, as any of them may unload the form.
+  for (const MouseButton button : kMouseButtons) {
+    Deliver([&] { mouse_.MakeUpForLostRelease(button, input); });
+  }
   if (action != MouseAction::Move && input.button == MouseButton::None) return;
 
   if (input.IsPress()) Deliver([this] { form_->AllForms().MakeActive(*form_); });

@@ -37,7 +37,8 @@ TEST_F(BoardShapesTest, DoubleClicksGoRoundTheFourShapes) {
   }
 }
 
-TEST_F(BoardShapesTest, APlacedPieceHoldsTheShapeAndAnUnplacedOneMakesItsPlaceItsHome) {
+TEST_F(BoardShapesTest, APlacedPieceHoldsTheShapeAndOneWhoseReleaseWasLostKeepsItsHome) {
+  const Point home = player.PlaceOf(kX);
   player.Drop(kX, player.CellPlace(16));
   player.ChangeShape();
   EXPECT_EQ(board->Cells().Panel().Bounds(), kLayouts[0].panel);
@@ -47,7 +48,7 @@ TEST_F(BoardShapesTest, APlacedPieceHoldsTheShapeAndAnUnplacedOneMakesItsPlaceIt
   player.ChangeShape();
   EXPECT_EQ(board->Cells().Panel().Bounds(), kLayouts[1].panel);
   player.Drop(kX, {});
-  EXPECT_EQ(player.PlaceOf(kX), kBareBoardForm);
+  EXPECT_EQ(player.PlaceOf(kX), home);
 }
 
 TEST_F(BoardShapesTest, TheButtonsLeaveNoPatchOnEitherBackground) {

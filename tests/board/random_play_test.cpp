@@ -1,11 +1,10 @@
 #include <random>
 
+#include "board_design.h"
 #include "board_player.h"
 
 namespace brelta {
 namespace {
-
-constexpr std::array kButtons{MouseButton::Left, MouseButton::Right, MouseButton::Middle};
 
 class RandomPlayTest : public BoardTest {
  protected:
@@ -16,15 +15,15 @@ class RandomPlayTest : public BoardTest {
 
   std::size_t Below(std::size_t bound) { return random_() % bound; }
   Twips Jitter() { return static_cast<Twips>(Below(501)) - 250; }
-  MouseButton AnyButton() { return Below(2) == 0 ? MouseButton::Left : kButtons[Below(3)]; }
+  MouseButton AnyButton() { return Below(2) == 0 ? MouseButton::Left : kMouseButtons[Below(3)]; }
 
   bool AnyHeld() const {
-    return std::ranges::any_of(kButtons,
+    return std::ranges::any_of(kMouseButtons,
                                [this](MouseButton button) { return robot.Holds(button); });
   }
 
   void ReleaseAll() {
-    for (const MouseButton button : kButtons) {
+    for (const MouseButton button : kMouseButtons) {
       if (robot.Holds(button)) robot.Release(button);
     }
   }
@@ -41,6 +40,9 @@ class RandomPlayTest : public BoardTest {
       player.MoveTo({Jitter() * 60, Jitter() * 60});
     } else if (choice < 55) {
       for (const auto interval : {4ms, 10ms, 1000ms}) robot.Tick(*board, interval, 8);
+    } else if (choice < 58) {
+      robot.LetGoElsewhere();
+      player.MoveTo({Jitter() * 60, Jitter() * 60});
     } else if (choice < 70) {
       ReleaseAll();
     } else if (robot.Holds(button)) {
@@ -69,6 +71,13 @@ class RandomPlayTest : public BoardTest {
     });
   }
 
+  bool LiesAstray(std::size_t piece) const {
+    const Point place = board->Pieces()[piece].Place();
+    const auto inBay = [&](const auto& bay) { return bay.piece == piece && bay.place == place; };
+    return !player.IsPlaced(piece) && place != kDesignedPiecePlaces[piece] &&
+           std::ranges::none_of(kWideSurroundings.bays, inBay);
+  }
+
   // The tags that the placed pieces call for.
   Covering ExpectedTags() const {
     Covering tags;
@@ -86,13 +95,16 @@ class RandomPlayTest : public BoardTest {
   std::mt19937 random_{20261226};
 };
 
-TEST_F(RandomPlayTest, TheTagsAlwaysAgreeWithThePlacedPieces) {
+TEST_F(RandomPlayTest, EveryPieceEndsAtHomeOrOnTheCellsThatItTags) {
   int checksWithPiecesPlaced = 0;
   for (int step = 0; step < 120'000; ++step) {
     if (step % 2000 == 0) PlayToWin();
     Act();
     if (AnyHeld() || Animating()) continue;
     ASSERT_EQ(board->Cells().Tags(), ExpectedTags()) << "step " << step;
+    for (std::size_t piece = 0; piece < kPieceCount; ++piece) {
+      ASSERT_FALSE(LiesAstray(piece)) << "piece " << piece << " at step " << step;
+    }
     checksWithPiecesPlaced += board->Pieces().Placed.any();
   }
   EXPECT_GT(checksWithPiecesPlaced, 10'000);

@@ -73,14 +73,35 @@ TEST_F(MouseTest, APressOnTheBareFormReachesNoControl) {
   EXPECT_THAT(log, IsEmpty());
 }
 
-TEST_F(MouseTest, HalfAClickInAnotherWindowConfusesNothing) {
-  robot.MoveTo(*form, kOverA);
-  robot.Press();
-  robot.LetGoElsewhere();
-  log.clear();
+TEST_F(MouseTest, LostReleasesComeOnceAndBeforeTheNextEvent) {
+  const auto loseTwoReleases = [this] {
+    robot.MoveTo(*form, kOverA);
+    robot.Press();
+    robot.Press(MouseButton::Right);
+    robot.MoveTo(*form, kOverB);
+    robot.LetGoElsewhere();
+    log.clear();
+  };
+  loseTwoReleases();
   robot.MoveTo(*form, kOverB);
   robot.Release();
-  EXPECT_THAT(log, ElementsAre("b move 0"));
+  EXPECT_THAT(log, ElementsAre("a up 1", "a up 2", "b move 0"));
+
+  loseTwoReleases();
+  robot.Click();
+  EXPECT_THAT(log, ElementsAre("a up 1", "a up 2", "b down 1", "b up 1"));
+
+  loseTwoReleases();
+  robot.Release(MouseButton::Right);
+  EXPECT_THAT(log, ElementsAre("a up 1", "a up 2"));
+
+  loseTwoReleases();
+  a.MouseUp.Connect([this](const MouseEvent&) {
+    log.emplace_back("unload");
+    form->Unload();
+  });
+  robot.MoveTo(*form, kOverB);
+  EXPECT_THAT(log, ElementsAre("unload"));
 }
 
 }  // namespace
