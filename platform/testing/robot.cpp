@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -173,7 +175,25 @@ bool Robot::OnScreen(Form& form) {
   return form.Window().isVisible();
 }
 
+bool Robot::IsToolWindow(Form& form) {
+  return form.Window().windowHandle()->type() == Qt::Tool;
+}
+
+Pixel Robot::PlaceOnScreen(Form& form) {
+  return {form.Window().x(), form.Window().y()};
+}
+
+void Robot::MoveWindow(Form& form, Pixel place) {
+  form.Window().move(place.x, place.y);
+}
+
 Bitmap Robot::Screenshot(Form& form) {
+  QApplication::processEvents();
+  const QPixmap shown = form.Window().screen()->grabWindow(form.Window().winId());
+  return Bitmap(Bitmap::Pixels{shown.toImage()});
+}
+
+Bitmap Robot::Redrawn(Form& form) {
   return Bitmap(Bitmap::Pixels{form.Window().grab().toImage()});
 }
 
@@ -195,6 +215,15 @@ const std::vector<ShownMessage>& Robot::Messages() const {
 
 Color ColorAt(const Bitmap& picture, Pixel pixel) {
   return FromQt(picture.Native().image.pixelColor(pixel.x, pixel.y));
+}
+
+bool HasColor(const Bitmap& picture, Color color) {
+  for (int y = 0; y < picture.Native().image.height(); ++y) {
+    for (int x = 0; x < picture.Native().image.width(); ++x) {
+      if (ColorAt(picture, {x, y}) == color) return true;
+    }
+  }
+  return false;
 }
 
 int Difference(const Bitmap& first, const Bitmap& second) {

@@ -57,8 +57,14 @@ class Robot {
   static void RequestClose(Form& form);
   static void VisitAnotherApplication(Form& form);
   static bool OnScreen(Form& form);
+  static bool IsToolWindow(Form& form);
+  static Pixel PlaceOnScreen(Form& form);
+  static void MoveWindow(Form& form, Pixel place);
 
+  // What the window shows once it has caught up. What nobody asked to have repainted stays stale.
   static Bitmap Screenshot(Form& form);
+  // What it would show if all of it were drawn anew.
+  static Bitmap Redrawn(Form& form);
   // Lets the windows catch up, and tells how many pixels that took.
   int Repaint();
   static std::optional<Pixel> PointerHotSpot(Form& form);  // None for the ordinary pointer.
@@ -75,6 +81,7 @@ class Robot {
 };
 
 Color ColorAt(const Bitmap& picture, Pixel pixel);
+bool HasColor(const Bitmap& picture, Color color);
 // The greatest difference in any colour part of any pixel; 255 if the sizes differ.
 int Difference(const Bitmap& first, const Bitmap& second);
 void SavePicture(const Bitmap& picture, const std::filesystem::path& file);

@@ -83,12 +83,15 @@ TEST_F(GameTest, AGameWonUnderTheOpenResultScreenCounts) {
   EXPECT_EQ(ReadFile("HighScore.txt"), "\"Ana   00:00:40\",40\r\n");
 }
 
-TEST_F(GameTest, HelpIsOneWindowAndSetsItsFlagOnlyWhenItIsLoaded) {
+TEST_F(GameTest, HelpIsOneWindowThatKeepsItsPlaceAndSetsItsFlagOnlyWhenItIsLoaded) {
   player.PassSeconds(7);
   ClickOn<Form1>(kBoardHelpButton);
   const auto help = forms.Find<Form4>();
+  Robot::MoveWindow(*help, {20, 30});
   ClickOn<Form1>(kBoardHelpButton);
   EXPECT_EQ(forms.Find<Form4>(), help);
+  EXPECT_TRUE(Robot::OnScreen(*help));
+  EXPECT_EQ(Robot::PlaceOnScreen(*help), (Pixel{20, 30}));
   EXPECT_EQ(game.State().ElapsedSeconds, 7);
 
   Win(kCoverings[0], 0);
@@ -105,12 +108,16 @@ TEST_F(GameTest, HelpIsOneWindowAndSetsItsFlagOnlyWhenItIsLoaded) {
   EXPECT_FALSE(forms.Find<Form>());
 }
 
-TEST_F(GameTest, TheHelpLinesAreNotCutOff) {
+TEST_F(GameTest, TheHelpLinesShowAndAreNotCutOff) {
   ClickOn<Form1>(kBoardHelpButton);
   const auto help = forms.Find<Form4>();
   const Bitmap asDesigned = Robot::Screenshot(*help);
   const auto lines = ControlsOf<Label>(*help);
   ASSERT_THAT(lines, SizeIs(4));
+  for (const int top : {15, 41, 65, 90}) {
+    const Bitmap aboveTheLines = asDesigned.Clip({39, 0, 271, 14});
+    EXPECT_GT(Difference(asDesigned.Clip({39, top, 271, 14}), aboveTheLines), 100) << top;
+  }
   for (Label* line : lines) line->Resize({9000, 900});
   EXPECT_EQ(Difference(Robot::Screenshot(*help), asDesigned), 0);
 }

@@ -30,6 +30,7 @@ TEST_F(BoardShapesTest, DoubleClicksGoRoundTheFourShapes) {
     EXPECT_EQ(cells.Cell(60).Place(), (layout.lastCell + Point{420, 0}));
     EXPECT_FALSE(cells.Cell(60).Visible());
     EXPECT_EQ(Difference(board->Picture(), Bitmap::Load(path / layout.background)), 0);
+    EXPECT_EQ(Difference(Robot::Screenshot(*board), Robot::Redrawn(*board)), 0);
 
     player.Drop(4, kBareBoardForm);
     EXPECT_EQ(board->Pieces()[4].Place(), layout.piece4);

@@ -2,6 +2,7 @@
 
 #include "fixtures.h"
 #include "label.h"
+#include "shape.h"
 
 namespace brelta {
 namespace {
@@ -34,6 +35,41 @@ TEST_F(ControlTest, TheSameTwipsAreTheSamePixelsInAnyContainer) {
   inner.SetBackColor(kBlack);
   outer.SetVisible(false);
   EXPECT_EQ(Difference(Robot::Screenshot(*form), outerAlone), 0);
+}
+
+TEST_F(ControlTest, EveryChangeReachesTheScreen) {
+  const auto form = Open<BlankForm>();
+  PictureBox box(*form, {{300, 300}, {900, 900}});
+  Shape shape(*form, {{900, 900}, {900, 900}});
+  Label label(*form, {{3000, 300}, {900, 600}},
+              {Typeface::TimesNewRoman, 18, Weight::Bold, Alignment::Left, kBlack});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"colour", [&] { box.SetBackColor(kBlack); }},
+      {"picture", [&] { box.SetPicture(Bitmap::BuiltIn("cell.png")); }},
+      {"border", [&] { box.SetBorderStyle(BorderStyle::Sunken); }},
+      {"border colour",
+       [&] {
+         shape.SetBorderColor({255, 0, 0});
+       }},
+      {"caption", [&] { label.SetCaption("Ana"); }},
+      {"order", [&] { box.ZOrder(); }},
+      {"place",
+       [&] {
+         box.Move({300, 3000});
+       }},
+      {"size",
+       [&] {
+         box.Resize({600, 1800});
+       }},
+      {"visibility", [&] { box.SetVisible(false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const Bitmap before = Robot::Screenshot(*form);
+    change();
+    const Bitmap after = Robot::Screenshot(*form);
+    EXPECT_GT(Difference(after, before), 0) << what;
+    EXPECT_EQ(Difference(after, Robot::Redrawn(*form)), 0) << what;
+  }
 }
 
 TEST_F(ControlTest, LabelsShowMarkupAsItIsTyped) {

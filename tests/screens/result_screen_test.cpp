@@ -69,10 +69,26 @@ TEST_F(ResultScreenTest, AFailedWriteKeepsTheRecordAndIsReported) {
 
 TEST_F(ResultScreenTest, AFileThatCannotBeReadIsLeftAloneAndReported) {
   ShowGameOf(200);
-  MakeUnreadable("HighScore.txt");
-  EXPECT_THAT(ShowGameOf(5), ElementsAre("", "Ana   00:00:05"));
+  {
+    const WriteOnlyFile writeOnly(path / "HighScore.txt");
+    EXPECT_THAT(ShowGameOf(5), ElementsAre("", "Ana   00:00:05"));
+  }
+  EXPECT_EQ(ReadFile("HighScore.txt"), kRecord);
   EXPECT_THAT(robot.Messages(), ElementsAre(MessageAbout("HighScore.txt: cannot be read")));
   EXPECT_THAT(TakeWarnings(), SizeIs(1));
+}
+
+TEST_F(ResultScreenTest, EachLineShowsUnderItsHeadingOnTheScreensOwnPicture) {
+  ShowGameOf(200);
+  const Bitmap shown = Robot::Screenshot(*forms.Find<Form2>());
+  const Bitmap picture = Bitmap::BuiltIn("result_screen.png");
+  for (const PixelRect line : {PixelRect{67, 191, 468, 34}, PixelRect{165, 286, 272, 34}}) {
+    EXPECT_TRUE(HasColor(shown.Clip(line), {255, 255, 192})) << line.top;
+  }
+  for (const PixelRect rest :
+       {PixelRect{0, 0, 602, 191}, PixelRect{0, 225, 602, 61}, PixelRect{0, 320, 602, 82}}) {
+    EXPECT_EQ(Difference(shown.Clip(rest), picture.Clip(rest)), 0) << rest.top;
+  }
 }
 
 TEST_F(ResultScreenTest, TheTimeStaysInSightBehindALongName) {

@@ -1,7 +1,11 @@
 #include "fixtures.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -22,6 +26,16 @@ std::uint64_t ExchangeFileSizeLimit(std::uint64_t bytes) {
   getrlimit(RLIMIT_FSIZE, &limit);
   const std::uint64_t before = std::exchange(limit.rlim_cur, bytes);
   setrlimit(RLIMIT_FSIZE, &limit);
+  return before;
+}
+
+// Root's right to read any file is among these.
+std::uint32_t ExchangePrivileges(std::uint32_t privileges) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+  syscall(SYS_capget, &header, sets.data());
+  const std::uint32_t before = std::exchange(sets[0].effective, privileges);
+  syscall(SYS_capset, &header, sets.data());
   return before;
 }
 
@@ -83,6 +97,18 @@ FullDisk::FullDisk() : limitBefore_(ExchangeFileSizeLimit(4)) {
 
 FullDisk::~FullDisk() {
   ExchangeFileSizeLimit(limitBefore_);
+}
+
+WriteOnlyFile::WriteOnlyFile(std::filesystem::path file)
+    : file_(std::move(file)), privilegesBefore_(ExchangePrivileges(0)) {
+  permissions(file_, std::filesystem::perms::owner_write);
+}
+
+WriteOnlyFile::~WriteOnlyFile() {
+  std::error_code ignored;
+  permissions(file_, std::filesystem::perms::owner_read, std::filesystem::perm_options::add,
+              ignored);
+  ExchangePrivileges(privilegesBefore_);
 }
 
 }  // namespace brelta

@@ -94,4 +94,15 @@ class FullDisk {
   std::uint64_t limitBefore_;
 };
 
+// While this exists the file could be replaced but cannot be read, not even by root.
+class WriteOnlyFile {
+ public:
+  explicit WriteOnlyFile(std::filesystem::path file);
+  ~WriteOnlyFile();
+
+ private:
+  std::filesystem::path file_;
+  std::uint32_t privilegesBefore_;
+};
+
 }  // namespace brelta
