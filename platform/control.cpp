@@ -87,8 +87,10 @@ PixelRect Control::PixelBounds() const {
   return ToPixels(Rect{PlaceOnForm(), bounds_.size});
 }
 
+// At a scale factor such as 1.1 the edges fall inside the display's pixels, and the drawing may
+// round them outwards.
 void Control::Repaint() const {
-  form_.Window().update(ToQt(PixelBounds()));
+  form_.Window().update(ToQt(PixelBounds().Inset(-1)));
 }
 
 }  // namespace brelta

@@ -1,5 +1,5 @@
 // A window of fixed size with a background picture and controls on it. It opens centred on the
-// screen and stays out of the taskbar.
+// screen and stays out of the taskbar, on desktops that have one.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "qt/form_window.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScreen>
@@ -14,11 +15,20 @@
 namespace brelta {
 namespace {
 
-// Tool windows are the kind that taskbars leave out.
-Qt::WindowFlags FlagsOf(FormBorder border) {
-  if (border == FormBorder::None) return Qt::Tool | Qt::FramelessWindowHint;
-  return Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+enum class Ownership { Unowned, Owned };
+
+// Tool windows are the kind that taskbars leave out, but many desktops leave them out of Alt+Tab
+// too. GNOME has no taskbar and no minimise button, so there an ordinary window costs nothing and
+// is the way back to a covered game. An owned one stays a tool window, or it would lose its owner.
+Qt::WindowType TypeOf(Ownership ownership) {
+  const bool onGnome = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
+  return onGnome && ownership == Ownership::Unowned ? Qt::Window : Qt::Tool;
+}
+
+Qt::WindowFlags HintsOf(FormBorder border) {
+  if (border == FormBorder::None) return Qt::FramelessWindowHint;
+  return Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
 
 // Qt numbers these three buttons as we do. The game knows no others.
@@ -38,10 +48,22 @@ Point PointerOf(const QSinglePointEvent& event) {
   return {static_cast<Twips>(std::round(twips.x())), static_cast<Twips>(std::round(twips.y()))};
 }
 
+// X11 shows a pointer pixel for pixel, whatever the window's scale. Other systems enlarge it.
+QCursor CursorOf(const Cursor& icon, qreal windowScale) {
+  const qreal scale = QGuiApplication::platformName() == "xcb" ? windowScale : 1;
+  const QImage& picture = icon.picture.Native().image;
+  const QImage enlarged =
+      picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QPoint hotSpot = QPoint(icon.hotSpot.x, icon.hotSpot.y) * scale;
+  return QCursor(QPixmap::fromImage(enlarged), hotSpot.x(), hotSpot.y());
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, const FormDesign& design)
-    : QWidget(nullptr, FlagsOf(design.border)), form_(&form), mouse_(form) {
+    : QWidget(nullptr, HintsOf(design.border) | TypeOf(Ownership::Unowned)),
+      form_(&form),
+      mouse_(form) {
   setFixedSize(ToPixels(design.clientSize.width), ToPixels(design.clientSize.height));
   setWindowTitle(design.caption);
   if (design.hasIcon) setWindowIcon(QIcon(":/window.ico"));
@@ -51,6 +73,7 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
 
 // Qt's parenthood would do this too, but it would also take over the window's lifetime.
 void FormWindow::KeepInFrontOf(FormWindow& owner) {
+  setWindowFlag(TypeOf(Ownership::Owned));
   setScreen(owner.screen());
   create();
   windowHandle()->setTransientParent(owner.windowHandle());
@@ -145,8 +168,7 @@ void FormWindow::ShowCursorAt(Point pointer) {
   if (icon.picture.Empty()) {
     unsetCursor();
   } else {
-    const QPixmap picture = QPixmap::fromImage(icon.picture.Native().image);
-    setCursor(QCursor(picture, icon.hotSpot.x, icon.hotSpot.y));
+    setCursor(CursorOf(icon, devicePixelRatio()));
   }
 }
 

@@ -33,11 +33,11 @@ TEST_F(PieceHandlingTest, APieceFollowsTheLeftButtonAloneInFrontOfAllOthers) {
   }
 }
 
-TEST_F(PieceHandlingTest, ADragRepaintsWhereThePieceWasAndIsAndNothingElse) {
+TEST_F(PieceHandlingTest, ADragRepaintsAroundWhereThePieceWasAndIsAndNothingElse) {
   player.Carry(kP, player.CellPlace(16));
   while (robot.Repaint() > 0) continue;
   player.MoveTo(player.CellPlace(28));
-  EXPECT_EQ(robot.Repaint(), 2 * 140 * 140);
+  EXPECT_EQ(robot.Repaint(), 2 * 142 * 142);  // Its box, and a pixel around.
 }
 
 TEST_F(PieceHandlingTest, RightClicksTurnAndLeftDoubleClicksMirrorAnUnplacedPiece) {

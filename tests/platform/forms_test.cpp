@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -55,6 +56,23 @@ TEST_F(FormsTest, AnOwnerTakesItsFormsWithItAndIsNotActivatedOnTheWay) {
   EXPECT_FALSE(forms.Find<Form>());
   EXPECT_FALSE(Robot::OnScreen(*b));
   EXPECT_EQ(log, "AB");
+}
+
+TEST_F(FormsTest, OnlyOnGnomeIsAFormWithoutAnOwnerAnOrdinaryWindow) {
+  for (const auto& [desktop, isGnome] :
+       std::vector<std::pair<const char*, bool>>{{"GNOME", true},
+                                                 {"ubuntu:GNOME", true},
+                                                 {"KDE", false},
+                                                 {"GNOMISH", false},
+                                                 {"", false}}) {
+    setenv("XDG_CURRENT_DESKTOP", desktop, 1);
+    const auto owner = Open<FormA>(log);
+    auto& owned = forms.Load<FormB>(log);
+    owned.Show(*owner);
+    EXPECT_EQ(Robot::IsToolWindow(*owner), !isGnome) << desktop;
+    EXPECT_TRUE(Robot::IsToolWindow(owned)) << desktop;
+    forms.UnloadAll();
+  }
 }
 
 TEST_F(FormsTest, NothingReachesAFormAfterItIsUnloaded) {
