@@ -80,8 +80,9 @@ class Desktop(ExitStack):
         self.start(["openbox", "--startup", f"touch {ready}"], **quiet)
         wait_until(ready.exists, "the window manager")
 
-    def start(self, command, **options):
-        process = subprocess.Popen(command, env=self.environment, cwd="/", **options)
+    def start(self, command, settings=None, **options):
+        environment = self.environment | (settings or {})
+        process = subprocess.Popen(command, env=environment, cwd="/", **options)
         self.callback(stop, process)
         return process
 
@@ -125,6 +126,9 @@ class Desktop(ExitStack):
 
     def has_focus(self, window):
         return self.run("xdotool", "getwindowfocus", check=False).strip() == window.id
+
+    def is_under_pointer(self, window):
+        return int(window.id) in self.server.windows_under_pointer()
 
     def activate(self, window):
         self.xdotool("windowactivate", window.id)

@@ -14,6 +14,8 @@ START, BOARD, RESULT, HELP = (596, 400), (800, 600), (602, 402), (349, 124)
 
 PLAY_BUTTON, SCREEN_EXIT_BUTTON = (92, 343), (542, 343)
 HELP_BUTTON, BOARD_EXIT_BUTTON = (289, 182), (512, 182)
+MIDDLE_OF_BOARD = (400, 300)
+BARE_BOARD = (400, 560)  # No other window of the game reaches this far.
 CLOCK_CORNER, CLOCK_SIZE = (356, 169), (89, 29)
 
 SQUARE = 28
@@ -47,11 +49,12 @@ def copy_of(program_folder, desktop):
 
 
 class Player:
-    def __init__(self, desktop, folder):
+    def __init__(self, desktop, folder, scale=1):
         self.desktop = desktop
         self.folder = folder
+        self.scale = scale
         self.poses = [(0, False)] * len(PIECES)  # Quarter turns, and whether mirrored.
-        self.process = desktop.start([folder / "brelta"])
+        self.process = desktop.start([folder / "brelta"], {"QT_SCALE_FACTOR": str(scale)})
 
     # Looking
 
@@ -64,19 +67,27 @@ class Player:
         None stands for a message box."""
 
         def look():
-            known = (START, BOARD, RESULT, HELP)
-            found = [(w.size if w.size in known else None, w) for w in self.windows()]
+            known = {self.scaled(size): size for size in (START, BOARD, RESULT, HELP)}
+            found = [(known.get(w.size), w) for w in self.windows()]
             if [size for size, _ in found] != list(sizes):
                 return None
             return self.desktop.has_focus(found[-1][1]) and found[-1][1]
 
         return wait_until(look, f"the windows {sizes}")
 
+    def scaled(self, lengths):
+        return tuple(round(length * self.scale) for length in lengths)
+
     def on_screen(self, place, window=BOARD):
-        return [(whole - part) // 2 + at for whole, part, at in zip(self.desktop.size, window, place)]
+        axes = zip(self.desktop.size, self.scaled(window), self.scaled(place))
+        return [(whole - part) // 2 + at for whole, part, at in axes]
 
     def colour_at(self, place):
         return self.desktop.colour_at(*self.on_screen(place))
+
+    def picture_of(self, corner, size):
+        with self.desktop.server.held_still():
+            return self.desktop.pixels(*self.on_screen(corner), *self.scaled(size))
 
     def wait_for_piece(self, piece, *places):
         wait_until(
@@ -86,8 +97,7 @@ class Player:
 
     def clock_face(self):
         """None unless the clock is in sight, with the light blue of its oval above the digits."""
-        with self.desktop.server.held_still():
-            face = self.desktop.pixels(*self.on_screen(CLOCK_CORNER), *CLOCK_SIZE)
+        face = self.picture_of(CLOCK_CORNER, CLOCK_SIZE)
         top_row = face[: 4 * CLOCK_SIZE[0]]
         in_sight = all(blue > red > 128 for blue, red in zip(top_row[0::4], top_row[2::4]))
         return face if in_sight else None

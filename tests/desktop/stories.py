@@ -6,8 +6,13 @@ import time
 import unittest
 
 from desktop import Desktop, wait_until
-from player import (BOARD, BOARD_EXIT_BUTTON, FIRST_CELL, HELP, HELP_BUTTON, HOMES, PLAY_BUTTON,
-                    RESULT, START, Player, copy_of, coverings)
+from player import (BARE_BOARD, BOARD, BOARD_EXIT_BUTTON, FIRST_CELL, HELP, HELP_BUTTON, HOMES,
+                    MIDDLE_OF_BOARD, PLAY_BUTTON, RESULT, START, Player, copy_of, coverings)
+
+
+def look_alike(first, second):
+    """A picture that is enlarged in parts comes out a shade or two off."""
+    return all(abs(one - other) <= 8 for one, other in zip(first, second))
 
 
 class ClockWatch:
@@ -33,18 +38,23 @@ class Stories(unittest.TestCase):
 
     def setUp(self):
         self.desktop = self.enterContext(Desktop())
-        self.player = self.launch()
 
-    def launch(self):
-        return Player(self.desktop, copy_of(self.program_folder, self.desktop))
+    def launch(self, scale=1):
+        return Player(self.desktop, copy_of(self.program_folder, self.desktop), scale)
+
+    def expect_to_stay_in_front(self, window, player, board):
+        player.click(BARE_BOARD)
+        wait_until(lambda: self.desktop.has_focus(board), "the board to take the focus")
+        player.point_at(MIDDLE_OF_BOARD)
+        self.assertTrue(self.desktop.is_under_pointer(window), "It went behind the board")
 
     def test_win_then_repeat(self):
-        player, covering = self.player, next(coverings())
+        player, covering = self.launch(), next(coverings())
         began = time.monotonic()
-        player.start_as("Ana, M.")
+        board = player.start_as("Ana, M.")
         ClockWatch(player).expect_it_to_go_on()
         player.cover(covering)
-        player.front_window(BOARD, RESULT)
+        self.expect_to_stay_in_front(player.front_window(BOARD, RESULT), player, board)
 
         record = (player.folder / "HighScore.txt").read_bytes()
         match = re.fullmatch(rb'"Ana, M\.   00:(\d\d):(\d\d)",(\d+)\r\n', record)
@@ -70,7 +80,7 @@ class Stories(unittest.TestCase):
         self.assertEqual(player.exit_status(), 0)
 
     def test_leaving_the_board_keeps_the_clock(self):
-        player = self.player
+        player = self.launch()
         board = player.start_as("Ana")
         clock = ClockWatch(player)
         clock.expect_it_to_go_on()
@@ -80,7 +90,7 @@ class Stories(unittest.TestCase):
         self.desktop.xdotool("windowmove", "--sync", other_application.id, 680, 620)
         clock.expect_it_to_go_on()  # Also a stay long enough for the toolkit to notice it.
         self.desktop.activate(board)
-        player.click((400, 420))
+        player.click(BARE_BOARD)
         clock.expect_it_to_go_on()
 
         player.click(HELP_BUTTON)
@@ -94,17 +104,55 @@ class Stories(unittest.TestCase):
         self.assertEqual(player.exit_status(), 0)
 
     def test_window_manager_closes_the_board(self):
-        player = self.player
+        player = self.launch()
         player.front_window(START)
         self.desktop.xdotool("type", "Ana")
         player.click(PLAY_BUTTON, START)
         board = player.front_window(BOARD)
         player.wait_for_piece(0, HOMES[0])
         player.click(HELP_BUTTON)
-        player.front_window(BOARD, HELP)
+        self.expect_to_stay_in_front(player.front_window(BOARD, HELP), player, board)
 
         self.desktop.request_close(board)
         self.assertEqual(player.exit_status(), 0)
+
+    def test_release_on_another_workspace(self):
+        player = self.launch()
+        board = player.start_as("Ana")
+        player.point_at(HOMES[0])
+        self.desktop.press()
+        player.point_at(BARE_BOARD)
+        player.wait_for_piece(0, BARE_BOARD)
+
+        self.desktop.xdotool("set_desktop", 1)
+        wait_until(lambda: not self.desktop.is_under_pointer(board), "the board to go")
+        self.desktop.release()
+        self.desktop.xdotool("set_desktop", 0)
+        wait_until(lambda: self.desktop.is_under_pointer(board), "the board to come back")
+        player.point_at(HOMES[-1])  # Clear of the workspace's name, which shows in the middle.
+        player.wait_for_piece(0, HOMES[0])
+
+    def test_scaled_display(self):
+        player = self.launch(scale=1.1)
+        player.start_as("Ana")
+        below_the_clock = (0, 220), (800, 380)
+        before = player.picture_of(*below_the_clock)
+
+        for piece, home in enumerate(HOMES):
+            player.point_at(home)
+            self.desktop.press()
+            for step in range(8):
+                place = 150 + 41 * piece + 7 * step, 440 + 5 * step
+                player.point_at(place)
+                player.wait_for_piece(piece, place)
+            self.desktop.release()
+            player.wait_for_piece(piece, home)
+        wait_until(
+            lambda: look_alike(player.picture_of(*below_the_clock), before), "the trails to go"
+        )
+
+        player.point_at(HELP_BUTTON)
+        wait_until(lambda: self.desktop.server.cursor() == ((35, 35), (15, 0)), "a larger hand")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ class XServer:
         self._x11.XDefaultRootWindow.restype = c_ulong
         self._xfixes.XFixesGetCursorImage.restype = POINTER(CursorImage)
         self._display = c_void_p(self._x11.XOpenDisplay(name.encode()))
-        self._root = c_ulong(self._x11.XDefaultRootWindow(self._display))
+        self._root = self._x11.XDefaultRootWindow(self._display)
 
     def close(self):
         self._x11.XCloseDisplay(self._display)
@@ -35,10 +35,22 @@ class XServer:
 
     def any_button_down(self):
         """As far as the windows have been told."""
-        mask = c_uint()
-        unused = [byref(kind()) for kind in [c_ulong] * 2 + [c_int] * 4]
-        self._x11.XQueryPointer(self._display, self._root, *unused, byref(mask))
-        return bool(mask.value & ANY_BUTTON_MASK)
+        _, mask = self._query_pointer(self._root)
+        return bool(mask & ANY_BUTTON_MASK)
+
+    def windows_under_pointer(self):
+        """The frontmost one, from its frame inwards."""
+        window = self._root
+        while window := self._query_pointer(window)[0]:
+            yield window
+
+    def _query_pointer(self, window):
+        root, child, mask = c_ulong(), c_ulong(), c_uint()
+        places = [byref(c_int()) for _ in range(4)]
+        self._x11.XQueryPointer(
+            self._display, c_ulong(window), byref(root), byref(child), *places, byref(mask)
+        )
+        return child.value, mask.value
 
     def cursor(self):
         """The size and the hot spot of the pointer's picture."""
