@@ -114,8 +114,8 @@ TEST_F(GameTest, TheHelpLinesShowAndAreNotCutOff) {
   const Bitmap asDesigned = Robot::Screenshot(*help);
   const auto lines = ControlsOf<Label>(*help);
   ASSERT_THAT(lines, SizeIs(4));
+  const Bitmap aboveTheLines = asDesigned.Clip({39, 0, 271, 14});
   for (const int top : {15, 41, 65, 90}) {
-    const Bitmap aboveTheLines = asDesigned.Clip({39, 0, 271, 14});
     EXPECT_GT(Difference(asDesigned.Clip({39, top, 271, 14}), aboveTheLines), 100) << top;
   }
   for (Label* line : lines) line->Resize({9000, 900});

@@ -61,7 +61,7 @@ TEST_F(PieceHandlingTest, RightClicksTurnAndLeftDoubleClicksMirrorAnUnplacedPiec
 
 TEST_F(PieceHandlingTest, NoClickDisturbsAPlacedPieceButItCanBeDraggedAway) {
   player.Drop(kX, player.CellPlace(16));
-  for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+  for (const MouseButton button : kMouseButtons) {
     robot.Press(button);
     EXPECT_TRUE(player.IsPlaced(kX));
     EXPECT_THAT(player.CellsTaggedBy(kX), IsEmpty());
